@@ -1,0 +1,380 @@
+// El ejecutor en Linux (y macOS): fork y execve con el programa en un grupo de procesos propio,
+// que se mata entero; tuberías no bloqueantes que se vigilan con poll.
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "proceso.h"
+#include "proceso_plataforma.h"
+
+#ifdef __linux__
+#include "aislamiento.h"
+#endif
+
+extern char** environ;
+
+namespace nucleo {
+
+namespace {
+
+// Los grupos de procesos en marcha, para que el manejador de Ctrl+C los mate: un arreglo fijo
+// de atómicos, que se puede leer dentro de una señal.
+constexpr int kMaximoEnMarcha = 64;
+std::atomic<pid_t> enMarcha[kMaximoEnMarcha];
+
+void apuntar(pid_t pid) {
+    for (auto& hueco : enMarcha) {
+        pid_t libre = 0;
+        if (hueco.compare_exchange_strong(libre, pid)) return;
+    }
+}
+
+void borrarApunte(pid_t pid) {
+    for (auto& hueco : enMarcha) {
+        pid_t este = pid;
+        if (hueco.compare_exchange_strong(este, 0)) return;
+    }
+}
+
+void cerrar(int& fd) {
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+void noBloqueante(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// Entorno heredado con las variables de `extra` añadidas o sustituidas.
+std::vector<std::string> entornoCon(const std::vector<std::string>& extra) {
+    Opciones o;
+    for (char** e = environ; *e != nullptr; ++e) o.entorno.push_back(*e);
+    for (const std::string& x : extra) o.poner(x);
+    return o.entorno;
+}
+
+// Lee lo que haya en fd y lo añade a destino; cierra fd al llegar al final. Lee como mucho
+// unos pocos MiB por llamada, para volver al bucle aunque el programa no pare de escribir.
+void leerDisponible(int& fd, std::string& destino) {
+    char bloque[65536];
+    for (int vueltas = 0; vueltas < 64; ++vueltas) {
+        ssize_t n = read(fd, bloque, sizeof bloque);
+        if (n > 0) {
+            destino.append(bloque, static_cast<size_t>(n));
+        } else if (n == 0) {
+            cerrar(fd);
+            return;
+        } else if (errno == EINTR) {
+            continue;
+        } else {
+            if (errno != EAGAIN && errno != EWOULDBLOCK) cerrar(fd);
+            return;
+        }
+    }
+}
+
+// ¿Ha terminado el proceso? No lo recoge (WNOWAIT): mientras siga sin recoger, su número
+// no se reutiliza y matar su grupo de procesos no puede alcanzar a otro.
+bool haTerminadoPid(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+}
+
+}  // namespace
+
+namespace plataforma {
+
+std::chrono::milliseconds holguraDeArranque() { return std::chrono::milliseconds(0); }
+
+struct Programa::Datos {
+    pid_t pid = -1;
+    int entrada = -1, salida = -1, errores = -1;
+};
+
+Programa::Programa(const std::string& ruta, const Opciones& opciones) : d_(new Datos) {
+    static const bool sigpipeIgnorada = [] {
+        std::signal(SIGPIPE, SIG_IGN);  // escribir a un programa que ya terminó da EPIPE
+        return true;
+    }();
+    (void)sigpipeIgnorada;
+
+    // Dentro del aislamiento, bwrap ejecuta la orden con un entorno limpio (más las variables
+    // pedidas); fuera, con el heredado.
+    std::vector<std::string> orden = {ruta};
+    orden.insert(orden.end(), opciones.argumentos.begin(), opciones.argumentos.end());
+    std::vector<std::string> entorno;
+    if (opciones.aislamiento != nullptr) {
+#ifdef __linux__
+        Aislamiento a = *opciones.aislamiento;
+        a.entorno.insert(a.entorno.end(), opciones.entorno.begin(), opciones.entorno.end());
+        orden = ordenAislada(a, orden);
+        entorno = entornoCon({});
+#else
+        throw std::runtime_error("El aislamiento con bubblewrap solo está en Linux.");
+#endif
+    } else {
+        entorno = entornoCon(opciones.entorno);
+    }
+    std::vector<char*> envp;
+    for (std::string& v : entorno) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv;
+    for (std::string& a : orden) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int entrada[2], salida[2], errores[2] = {-1, -1};
+    if (pipe2(entrada, O_CLOEXEC) != 0 || pipe2(salida, O_CLOEXEC) != 0 ||
+        (!opciones.unirSalidas && pipe2(errores, O_CLOEXEC) != 0)) {
+        throw std::runtime_error("pipe2: " + std::string(std::strerror(errno)));
+    }
+
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
+    if (pid == 0) {
+        // Hijo: grupo de procesos propio (para matar también lo que lance con system),
+        // SIGPIPE con su acción normal y los tres flujos conectados a las tuberías.
+        setpgid(0, 0);
+        if (!opciones.directorio.empty() && chdir(opciones.directorio.c_str()) != 0) _exit(127);
+        std::signal(SIGPIPE, SIG_DFL);
+        dup2(entrada[0], 0);
+        dup2(salida[1], 1);
+        dup2(opciones.unirSalidas ? salida[1] : errores[1], 2);
+#ifdef __linux__
+        if (opciones.aislamiento != nullptr && !aplicarLimites(*opciones.aislamiento)) _exit(126);
+#endif
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    setpgid(pid, pid);  // también desde aquí: el grupo existe antes de que haga falta matarlo
+    apuntar(pid);
+    d_->pid = pid;
+
+    close(entrada[0]);
+    close(salida[1]);
+    if (errores[1] >= 0) close(errores[1]);
+    d_->entrada = entrada[1];
+    d_->salida = salida[0];
+    d_->errores = errores[0];
+    noBloqueante(d_->entrada);
+    noBloqueante(d_->salida);
+    if (d_->errores >= 0) noBloqueante(d_->errores);
+}
+
+Programa::~Programa() {
+    cerrarFlujos();
+    if (d_->pid > 0) {
+        // Solo si no se recogió (una excepción a medias): que no quede nada en marcha.
+        matar();
+        while (waitpid(d_->pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        borrarApunte(d_->pid);
+    }
+}
+
+bool Programa::leyendo() const { return d_->salida >= 0 || d_->errores >= 0; }
+bool Programa::salidaAbierta() const { return d_->salida >= 0; }
+bool Programa::entradaAbierta() const { return d_->entrada >= 0; }
+
+bool Programa::esperar(std::chrono::milliseconds espera, bool escribiendo, std::string& salida,
+                       std::string& errores) {
+    pollfd fds[3];
+    int n = 0;
+    if (d_->salida >= 0) fds[n++] = {d_->salida, POLLIN, 0};
+    if (d_->errores >= 0) fds[n++] = {d_->errores, POLLIN, 0};
+    if (escribiendo) fds[n++] = {d_->entrada, POLLOUT, 0};
+    if (poll(fds, static_cast<nfds_t>(n), static_cast<int>(espera.count())) < 0 && errno != EINTR) {
+        return false;
+    }
+    if (d_->salida >= 0) leerDisponible(d_->salida, salida);
+    if (d_->errores >= 0) leerDisponible(d_->errores, errores);
+    return true;
+}
+
+bool Programa::escribir(std::string& pendiente) {
+    ssize_t w = write(d_->entrada, pendiente.data(), pendiente.size());
+    if (w > 0) {
+        pendiente.erase(0, static_cast<size_t>(w));
+    } else if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+        return false;
+    }
+    return true;
+}
+
+void Programa::cerrarEntrada() { cerrar(d_->entrada); }
+
+void Programa::leerLoQueQuede(std::string& salida, std::string& errores) {
+    if (d_->salida >= 0) leerDisponible(d_->salida, salida);
+    if (d_->errores >= 0) leerDisponible(d_->errores, errores);
+}
+
+void Programa::cerrarFlujos() {
+    cerrar(d_->entrada);
+    cerrar(d_->salida);
+    cerrar(d_->errores);
+}
+
+bool Programa::haTerminado() { return haTerminadoPid(d_->pid); }
+
+// El grupo entero: el programa y lo que haya lanzado.
+void Programa::matar() {
+    kill(-d_->pid, SIGKILL);
+    kill(d_->pid, SIGKILL);
+}
+
+bool Programa::esperarFin(Reloj::time_point fin) {
+    // Espera a que el programa termine, sin recogerlo todavía.
+    while (!haTerminadoPid(d_->pid)) {
+        if (Reloj::now() >= fin) {
+            matar();
+            siginfo_t info{};
+            while (waitid(P_PID, static_cast<id_t>(d_->pid), &info, WEXITED | WNOWAIT) != 0 &&
+                   errno == EINTR) {
+            }
+            return false;
+        }
+        usleep(1000);
+    }
+    return true;
+}
+
+void Programa::recoger(Resultado& r) {
+    // Lo que quede de su grupo (procesos lanzados que siguen vivos) se mata; después se
+    // recoge el programa.
+    kill(-d_->pid, SIGKILL);
+    int estado = 0;
+    while (waitpid(d_->pid, &estado, 0) < 0 && errno == EINTR) {
+    }
+    borrarApunte(d_->pid);
+    d_->pid = -1;
+    if (WIFEXITED(estado)) r.estado = WEXITSTATUS(estado);
+    if (WIFSIGNALED(estado)) r.senal = WTERMSIG(estado);
+}
+
+}  // namespace plataforma
+
+namespace {
+
+// La carpeta que se borra al interrumpir, con su orden de borrado ya preparada: dentro del
+// manejador no se puede reservar memoria.
+char carpetaAlInterrumpir[4096];
+
+extern "C" void alInterrumpir(int senal) {
+    for (auto& hueco : enMarcha) {
+        const pid_t pid = hueco.load();
+        if (pid > 0) {
+            kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
+        }
+    }
+    if (carpetaAlInterrumpir[0] != '\0') {
+        const pid_t rm = fork();
+        if (rm == 0) {
+            char orden[] = "rm";
+            char opcion[] = "-rf";
+            char* argv[] = {orden, opcion, carpetaAlInterrumpir, nullptr};
+            char* envp[] = {nullptr};
+            execve("/bin/rm", argv, envp);
+            _exit(127);
+        }
+        if (rm > 0) {
+            while (waitpid(rm, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+    signal(senal, SIG_DFL);
+    raise(senal);
+}
+
+#ifdef __linux__
+std::string leerArchivo(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream texto;
+    texto << f.rdbuf();
+    return texto.str();
+}
+#endif
+
+}  // namespace
+
+CarpetaTemporal::CarpetaTemporal(const std::string& prefijo, const std::string& base) {
+    std::error_code ec;
+    const std::filesystem::path donde =
+        base.empty() ? std::filesystem::temp_directory_path(ec) : std::filesystem::path(base);
+    std::string plantilla = (donde / (prefijo + "-XXXXXX")).string();
+    if (mkdtemp(plantilla.data()) != nullptr) ruta_ = plantilla;
+}
+
+CarpetaTemporal::~CarpetaTemporal() {
+    if (ruta_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+}
+
+bool enWine() { return false; }
+
+void limpiarAlInterrumpir(const std::string& carpeta) {
+    if (carpeta.size() < sizeof carpetaAlInterrumpir) {
+        std::memcpy(carpetaAlInterrumpir, carpeta.c_str(), carpeta.size() + 1);
+    }
+    struct sigaction accion {};
+    accion.sa_handler = alInterrumpir;
+    sigemptyset(&accion.sa_mask);
+    for (int senal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&accion.sa_mask, senal);
+    for (int senal : {SIGINT, SIGTERM, SIGHUP}) sigaction(senal, &accion, nullptr);
+}
+
+#ifdef __linux__
+
+void adoptarHuerfanos() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+
+void recogerHuerfanos() {
+    const std::string yo = std::to_string(getpid());
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+        bool quedan = false;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator("/proc", ec)) {
+            const std::string stat = leerArchivo((e.path() / "stat").string());
+            const std::size_t cierre = stat.rfind(')');
+            if (cierre == std::string::npos) continue;
+            std::istringstream campos(stat.substr(cierre + 2));
+            std::string estado, padre;
+            campos >> estado >> padre;
+            if (padre != yo) continue;
+            kill(std::atoi(e.path().filename().c_str()), SIGKILL);
+            quedan = true;
+        }
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        if (!quedan) return;
+        usleep(10000);
+    }
+}
+
+#else
+
+// Sin PR_SET_CHILD_SUBREAPER ni /proc: lo que se escapa de su grupo no vuelve a este proceso, y
+// los hijos propios ya los recoge cada ejecución.
+void adoptarHuerfanos() {}
+void recogerHuerfanos() {}
+
+#endif
+
+}  // namespace nucleo
