@@ -39,11 +39,15 @@ const std::map<std::string, std::string> kCabeceras = {
     {"function", "functional"},
 };
 
+// Dónde cae la marca del compilador (la ^ bajo la línea que copia) dentro de esa línea.
+enum class Marca { Desconocida, AlFinal, AlPrincipio, EnMedio };
+
 // Una línea del compilador: dónde y qué dice, con las comillas tipográficas como rectas.
 struct Mensaje {
     int linea = 0;
     std::string clase;  // "error", "aviso" o "enlace"
     std::string texto;
+    Marca marca = Marca::Desconocida;
 };
 
 std::string rectas(std::string l) {
@@ -86,6 +90,62 @@ bool leerMensaje(const std::string& linea, Mensaje& m) {
         return true;
     }
     return false;
+}
+
+// Lo que sigue a la barra de una línea del fragmento que GCC copia bajo el mensaje: «    5 |
+// código» (con el número de la línea) o «      |    ^» (la marca). false si no es de esas.
+bool trozoDelFragmento(const std::string& l, bool conNumero, std::string& resto) {
+    const std::size_t inicio = l.find_first_not_of(' ');
+    if (inicio == std::string::npos) return false;
+    std::size_t barra = inicio;
+    if (conNumero) {
+        barra = l.find_first_not_of("0123456789", inicio);
+        if (barra == inicio || barra == std::string::npos || l.compare(barra, 2, " |") != 0)
+            return false;
+        ++barra;
+    }
+    if (l[barra] != '|') return false;
+    resto = l.size() > barra + 2 ? l.substr(barra + 2) : "";
+    return true;
+}
+
+// Los caracteres (no los bytes) de un texto UTF-8: GCC alinea la marca por caracteres.
+std::size_t caracteres(const std::string& t, std::size_t bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes && i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Dónde cae la marca en su línea, leyendo las líneas que siguen al mensaje: tras el código (lo
+// que falta va al final de esa línea), en su primera palabra (va al final de la anterior) o en
+// medio.
+Marca marcaDe(const std::vector<std::string>& lineas, std::size_t mensaje, int linea) {
+    std::string codigo, marca;
+    const std::size_t i = mensaje + 1;
+    if (i >= lineas.size() || !trozoDelFragmento(lineas[i], true, codigo) ||
+        lineas[i].find(std::to_string(linea) + " |") != lineas[i].find_first_not_of(' '))
+        return Marca::Desconocida;
+    if (i + 1 >= lineas.size() || !trozoDelFragmento(lineas[i + 1], false, marca))
+        return Marca::Desconocida;
+    const std::size_t sombrero = marca.find('^');
+    if (sombrero == std::string::npos || marca.find_first_not_of(' ') != sombrero)
+        return Marca::Desconocida;
+    const std::size_t columna = sombrero;  // la marca va tras blancos: un carácter cada uno
+    const std::size_t primero = codigo.find_first_not_of(" \t");
+    const std::size_t ultimo = codigo.find_last_not_of(" \t");
+    if (primero == std::string::npos) return Marca::Desconocida;
+    if (columna > caracteres(codigo, ultimo)) return Marca::AlFinal;
+    if (columna <= caracteres(codigo, primero)) return Marca::AlPrincipio;
+    return Marca::EnMedio;
+}
+
+// La última cita ('...') del texto: en «expected ';' before 'int'», int.
+std::string ultimaCita(const std::string& texto) {
+    const std::size_t b = texto.rfind('\'');
+    if (b == std::string::npos || b == 0) return "";
+    const std::size_t a = texto.rfind('\'', b - 1);
+    return a == std::string::npos ? "" : texto.substr(a + 1, b - a - 1);
 }
 
 // La cabecera de «#include <cabecera>» en el texto, si la hay.
@@ -147,11 +207,19 @@ std::pair<std::string, std::string> explicar(const nucleo::Ejercicio& ejercicio,
                                         "» está declarada pero no definida: falta su cuerpo, o la "
                                         "definición tiene otra firma que la declaración."};
     }
-    if (contiene(
-            t, {"expected ';'", "expected ',' or ';'", "se esperaba ';'", "se esperaba ',' o ';'"}))
-        return {";", "Falta un «;» al final de la instrucción anterior a la línea " +
-                         std::to_string(m.linea) +
+    if (contiene(t, {"expected ';'", "expected ',' or ';'", "se esperaba ';'",
+                     "se esperaba ',' o ';'"})) {
+        // GCC marca lo que sigue al «;» que falta, o el final de lo anterior: la marca dice en
+        // qué línea falta.
+        const std::string linea = std::to_string(m.linea);
+        if (m.marca == Marca::AlFinal)
+            return {";", "Falta un «;» al final de la línea " + linea + "."};
+        const std::string antes = ultimaCita(t);
+        if (m.marca == Marca::EnMedio && !antes.empty() && antes != ";")
+            return {";", "Falta un «;» en la línea " + linea + ", antes de «" + antes + "»."};
+        return {";", "Falta un «;» al final de la instrucción anterior a la línea " + linea +
                          " (el compilador lo nota al llegar a lo que sigue)."};
+    }
     if (contiene(t, {"expected '}' at end of input", "expected declaration before '}'",
                      "se esperaba '}' al final de la entrada"}))
         return {"}",
@@ -241,6 +309,7 @@ std::vector<std::string> pistasDelCompilador(const nucleo::Ejercicio& ejercicio,
         Mensaje m;
         if (!leerMensaje(lineas[i], m)) continue;
         if (soloAvisos && m.clase != "aviso") continue;
+        m.marca = marcaDe(lineas, i, m.linea);
         // Una nota de la línea siguiente puede nombrar la cabecera que falta.
         std::string siguiente;
         for (std::size_t j = i + 1; j < lineas.size() && j <= i + 3; ++j) siguiente += lineas[j];
