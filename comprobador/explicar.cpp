@@ -48,6 +48,7 @@ struct Mensaje {
     std::string clase;  // "error", "aviso" o "enlace"
     std::string texto;
     Marca marca = Marca::Desconocida;
+    int abierta = 0;  // la línea de la «{» que una nota señala como la que no se cerró
 };
 
 std::string rectas(std::string l) {
@@ -140,6 +141,27 @@ Marca marcaDe(const std::vector<std::string>& lineas, std::size_t mensaje, int l
     return Marca::EnMedio;
 }
 
+// La línea de la nota «archivo:línea:columna: note: to match this '{'» que sigue a un mensaje (0
+// si no la hay).
+int llaveAbierta(const std::vector<std::string>& lineas, std::size_t mensaje) {
+    for (std::size_t j = mensaje + 1; j < lineas.size() && j <= mensaje + 4; ++j) {
+        const std::string l = rectas(lineas[j]);
+        std::size_t p = l.find(": note: to match this '{'");
+        if (p == std::string::npos) p = l.find(": nota: to match this '{'");
+        if (p == std::string::npos) continue;
+        const std::size_t dos = l.rfind(':', p - 1);
+        const std::size_t uno =
+            dos == std::string::npos || dos == 0 ? std::string::npos : l.rfind(':', dos - 1);
+        if (uno == std::string::npos) return 0;
+        const std::string fila = l.substr(uno + 1, dos - uno - 1);
+        if (fila.empty() || fila.size() > 8 ||
+            fila.find_first_not_of("0123456789") != std::string::npos)
+            return 0;
+        return std::stoi(fila);
+    }
+    return 0;
+}
+
 // La última cita ('...') del texto: en «expected ';' before 'int'», int.
 std::string ultimaCita(const std::string& texto) {
     const std::size_t b = texto.rfind('\'');
@@ -226,6 +248,14 @@ std::pair<std::string, std::string> explicar(const nucleo::Ejercicio& ejercicio,
                 "Las llaves no cuadran: falta una «}» o sobra una (el compilador lo nota en "
                 "la línea " +
                     std::to_string(m.linea) + "). Cada { necesita su }."};
+    if (contiene(t, {"expected '}' before", "se esperaba '}' antes de"})) {
+        const std::string antes = ultimaCita(t);
+        return {"}", donde + "falta una «}»" + (antes.empty() ? "" : " antes de «" + antes + "»") +
+                         (m.abierta > 0 ? ": la «{» de la línea " + std::to_string(m.abierta) +
+                                              " sigue abierta"
+                                        : "") +
+                         ". Cada { necesita su }."};
+    }
     if (contiene(t, {"missing terminating", "falta el carácter terminando",
                      "falta el carácter de terminación"}))
         return {"\"", donde + "una cadena no se cierra: falta la comilla \" del final."};
@@ -310,6 +340,7 @@ std::vector<std::string> pistasDelCompilador(const nucleo::Ejercicio& ejercicio,
         if (!leerMensaje(lineas[i], m)) continue;
         if (soloAvisos && m.clase != "aviso") continue;
         m.marca = marcaDe(lineas, i, m.linea);
+        m.abierta = llaveAbierta(lineas, i);
         // Una nota de la línea siguiente puede nombrar la cabecera que falta.
         std::string siguiente;
         for (std::size_t j = i + 1; j < lineas.size() && j <= i + 3; ++j) siguiente += lineas[j];

@@ -54,6 +54,11 @@ const Roto kRotos[] = {
     {"una llave sin cerrar",
      "int main() {\n    if (true) {\n        return 1;\n}\n",
      {"Las llaves no cuadran: falta una «}» o sobra una"}},
+    {"el if sin cerrar antes del else",
+     "int main() {\n    int n = 1;\n    if (n < 0) {\n        n = 2;\n    else {\n        n = 3;\n "
+     "   "
+     "}\n}\n",
+     {"En la línea 5, falta una «}» antes de «else»: la «{» de la línea 3 sigue abierta."}},
     {"una llave de más", "int main() {\n    return 0;\n}\n}\n", {"Las llaves no cuadran"}},
     {"una cadena sin cerrar",
      "#include <iostream>\nint main() {\n    std::cout << \"hola;\n    return 0;\n}\n",
