@@ -62,7 +62,8 @@ std::string rectas(std::string l) {
 // «archivo:línea:columna: error: texto» (o warning, o aviso); o un error del enlazador.
 bool leerMensaje(const std::string& linea, Mensaje& m) {
     const std::string l = rectas(linea);
-    for (const char* clase : {": error: ", ": warning: ", ": aviso: "}) {
+    for (const char* clase :
+         {": error: ", ": fatal error: ", ": error fatal: ", ": warning: ", ": aviso: "}) {
         const std::size_t p = l.find(clase);
         if (p == std::string::npos) continue;
         // Delante, «archivo:línea:columna»: dos números tras los dos últimos «:».
@@ -78,7 +79,7 @@ bool leerMensaje(const std::string& linea, Mensaje& m) {
         };
         if (!cifras(fila) || !cifras(columna)) continue;
         m.linea = std::stoi(fila);
-        m.clase = std::string(clase) == ": error: " ? "error" : "aviso";
+        m.clase = std::string(clase).find("error") != std::string::npos ? "error" : "aviso";
         m.texto = l.substr(p + std::string(clase).size());
         return true;
     }
@@ -219,6 +220,16 @@ std::pair<std::string, std::string> explicar(const nucleo::Ejercicio& ejercicio,
             return {"return", donde +
                                   "una función que devuelve un valor puede acabar sin "
                                   "return: falta el return de algún camino."};
+        if (contiene(t, {"suggest parentheses around assignment used as truth value",
+                         "se sugieren paréntesis alrededor de la asignación usada como valor "
+                         "verdadero"}))
+            return {"=", donde + "la condición asigna (=) en lugar de comparar (==)."};
+        if (contiene(t, {"suggest braces around empty body",
+                         "se sugieren llaves alrededor del "
+                         "cuerpo vacío"}))
+            return {"if;", donde +
+                               "el if acaba en «;» justo tras su condición: lo que sigue se hace "
+                               "siempre."};
         return {"", ""};
     }
     if (m.clase == "enlace") {
@@ -238,7 +249,8 @@ std::pair<std::string, std::string> explicar(const nucleo::Ejercicio& ejercicio,
             return {";", "Falta un «;» al final de la línea " + linea + "."};
         const std::string antes = ultimaCita(t);
         if (m.marca == Marca::EnMedio && !antes.empty() && antes != ";")
-            return {";", "Falta un «;» en la línea " + linea + ", antes de «" + antes + "»."};
+            return {";", "Falta un «;» en la línea " + linea + ", antes de «" + antes +
+                             "» (o, si la instrucción sigue, un operador como «<<»)."};
         return {";", "Falta un «;» al final de la instrucción anterior a la línea " + linea +
                          " (el compilador lo nota al llegar a lo que sigue)."};
     }
@@ -256,6 +268,18 @@ std::pair<std::string, std::string> explicar(const nucleo::Ejercicio& ejercicio,
                                         : "") +
                          ". Cada { necesita su }."};
     }
+    if (contiene(t, {"No such file or directory", "No existe el fichero o el directorio"})) {
+        const std::string cabecera = t.substr(0, t.find(':'));
+        return {"cabecera:" + cabecera,
+                donde + "no hay ninguna cabecera «" + cabecera +
+                    "»: ¿está bien escrito el #include? (iostream, string, cmath...)"};
+    }
+    if (contiene(t, {"'::main' must return 'int'", "'::main' debe devolver 'int'"}))
+        return {"main", "main se declara int main(): devuelve un int, el estado del programa."};
+    if (contiene(t, {"'else' without a previous 'if'", "'else' sin un 'if' previo"}))
+        return {"else", donde +
+                            "un else sin su if: ¿hay un «;» justo tras la condición del if, o el "
+                            "if lleva más de una instrucción sin llaves?"};
     if (contiene(t, {"missing terminating", "falta el carácter terminando",
                      "falta el carácter de terminación"}))
         return {"\"", donde + "una cadena no se cierra: falta la comilla \" del final."};

@@ -37,7 +37,11 @@ const Roto kRotos[] = {
      {"Falta un «;» al final de la línea 3."}},
     {"un ; que falta en medio de la línea",
      "int main() { int a = 1 int b = 2; return a + b; }\n",
-     {"Falta un «;» en la línea 1, antes de «int»."}},
+     {"Falta un «;» en la línea 1, antes de «int» (o, si la instrucción sigue, un operador"}},
+    {"un << que falta",
+     "#include <iostream>\nint main() {\n    std::cout << \"x\" std::endl;\n}\n",
+     {"Falta un «;» en la línea 3, antes de «std» (o, si la instrucción sigue, un operador como "
+      "«<<»)."}},
     {"el ; tras la llave de una clase",
      "struct Nodo {\n    int dato;\n}\nint main() {}\n",
      {"Falta un «;» al final de la línea 3."}},
@@ -59,6 +63,19 @@ const Roto kRotos[] = {
      "   "
      "}\n}\n",
      {"En la línea 5, falta una «}» antes de «else»: la «{» de la línea 3 sigue abierta."}},
+    {"un include mal escrito",
+     "#include <iostrem>\nint main() {}\n",
+     {"En la línea 1, no hay ninguna cabecera «iostrem»: ¿está bien escrito el #include?"}},
+    {"void main", "void main() {\n}\n", {"main se declara int main()"}},
+    {"un if que acaba en ; y su else",
+     "int main() {\n    int a = 1;\n    if (a > 0);\n        a = 2;\n    else\n        a = 3;\n"
+     "    return a;\n}\n",
+     {"En la línea 3, el if acaba en «;» justo tras su condición",
+      "En la línea 5, un else sin su if"}},
+    {"= en una condición",
+     "int main() {\n    int a = 1;\n    if (a = 2) return 1;\n    return c;\n}\n",
+     {"En la línea 3, la condición asigna (=) en lugar de comparar (==).",
+      "En la línea 4, «c» no está declarado"}},
     {"una llave de más", "int main() {\n    return 0;\n}\n}\n", {"Las llaves no cuadran"}},
     {"una cadena sin cerrar",
      "#include <iostream>\nint main() {\n    std::cout << \"hola;\n    return 0;\n}\n",
@@ -116,7 +133,8 @@ TEST(Explicar, CadaErrorHabitualTieneSuPistaEnLosDosIdiomas) {
              {std::vector<std::string>{"LC_ALL=C"},
               std::vector<std::string>{"LC_ALL=C.UTF-8", "LANGUAGE=es"}}) {
             nucleo::Opciones o;
-            o.argumentos = {"-std=c++17", "-Wall", "roto.cpp", "-o", idioma.back() + ".out"};
+            o.argumentos = {"-std=c++17", "-Wall", "-Wextra",
+                            "roto.cpp",   "-o",    idioma.back() + ".out"};
             if (!kRotos[i].enlaza) o.argumentos.push_back("-fsyntax-only");
             o.directorio = propia.string();
             o.entorno = idioma;
@@ -129,11 +147,12 @@ TEST(Explicar, CadaErrorHabitualTieneSuPistaEnLosDosIdiomas) {
     for (Compilacion& c : compilaciones) {
         SCOPED_TRACE(std::string(c.roto->que) + " con " + c.idioma);
         const nucleo::Resultado r = c.resultado.get();
-        ASSERT_NE(r.estado, 0) << r.salida;
+        EXPECT_NE(r.estado, 0) << r.salida;
+        // Cada fuente con lo suyo: uno que falla no esconde los demás.
         const std::vector<std::string> pistas =
             comprobador::pistasDelCompilador(ejercicio, r.salida);
-        ASSERT_GE(pistas.size(), c.roto->pistas.size()) << r.salida;
-        for (std::size_t i = 0; i < c.roto->pistas.size(); ++i)
+        EXPECT_GE(pistas.size(), c.roto->pistas.size()) << r.salida;
+        for (std::size_t i = 0; i < c.roto->pistas.size() && i < pistas.size(); ++i)
             EXPECT_NE(pistas[i].find(c.roto->pistas[i]), std::string::npos) << pistas[i] << "\n"
                                                                             << r.salida;
     }
