@@ -113,12 +113,12 @@ void escribirComprobacion(std::ostream& os, const Comprobacion& c) {
        << nombre(c.estado) << "\", \"cuenta\": " << (c.cuenta() ? "true" : "false")
        << ",\n         \"causa\": " << json(c.causa) << ", \"espera_a\": " << json(c.esperaA)
        << ", \"tiempo_ms\": " << c.tiempo.count()
-       << ",\n         \"evidencia\": {\"entrada\": " << json(e.entrada)
-       << ", \"esperado\": " << json(e.esperado) << ", \"obtenido\": " << json(e.obtenido)
-       << ", \"pistas\": [";
+       << ",\n         \"evidencia\": {\"entrada\": " << json(recortada(e.entrada))
+       << ", \"esperado\": " << json(recortada(e.esperado))
+       << ", \"obtenido\": " << json(recortada(e.obtenido)) << ", \"pistas\": [";
     for (std::size_t i = 0; i < e.pistas.size(); ++i) os << (i ? ", " : "") << json(e.pistas[i]);
     os << "], \"archivo\": " << json(e.archivo) << ", \"linea\": " << e.linea
-       << ", \"explicacion\": " << json(e.explicacion) << "}}";
+       << ", \"explicacion\": " << json(recortada(e.explicacion)) << "}}";
 }
 
 }  // namespace

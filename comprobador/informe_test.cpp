@@ -860,6 +860,23 @@ TEST(Json, LoLeeUnAnalizadorDeVerdadConLoQueSeaQueEscribaLaEntrega) {
         << leer(archivo.ruta);
 }
 
+// Una entrada hostil de 1 MiB y la salida de un bucle sin fin no se escriben enteras en cada
+// entrega: su principio, sin partir una letra, y cuánto medían.
+TEST(Json, LasEvidenciasLargasSeRecortan) {
+    std::string salida = "x";
+    for (int i = 0; i < 100000; ++i) salida += "ñ";
+    Comprobacion c = conSalidas(fallo("enorme", "Obtenido:\n"), "1\n", salida);
+    c.evidencia.entrada = std::string(1 << 20, '7');
+    Temporal archivo(".json");
+    ASSERT_TRUE(escribirJson(archivo.ruta.string(), "ringchain", {revision("ana.cpp", {c})}));
+    const std::string texto = leer(archivo.ruta);
+    EXPECT_LT(texto.size(), 3 * kEvidenciaMaxima);
+    EXPECT_NE(texto.find("\\n[… recortado: 1048576 bytes en total]\""), std::string::npos);
+    EXPECT_NE(texto.find("ññ\\n[… recortado: 200001 bytes en total]\""), std::string::npos);
+    EXPECT_NE(texto.find("\"esperado\": \"1\\n\""), std::string::npos);
+    EXPECT_EQ(texto.find("\\x"), std::string::npos) << "una letra partida";
+}
+
 // ---------------------------------------------------------------------------------- CSV
 
 TEST(Csv, UnaFilaPorEntregaConLasComillasDeRfc4180) {

@@ -58,6 +58,14 @@ const char* nombre(Tipo t) {
     return "";
 }
 
+std::string recortada(const std::string& texto, std::size_t maximo) {
+    if (texto.size() <= maximo) return texto;
+    std::size_t corte = maximo;
+    while (corte > 0 && (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80) --corte;
+    return texto.substr(0, corte) + "\n[… recortado: " + std::to_string(texto.size()) +
+           " bytes en total]";
+}
+
 const char* nombre(Estado e) {
     switch (e) {
         case Estado::Paso:

@@ -85,6 +85,15 @@ struct Revision {
     bool compila() const;
 };
 
+// Lo más que se guarda y se escribe de un texto de la evidencia (la entrada, lo esperado, lo
+// obtenido): una entrada hostil de 1 MiB o la salida de un bucle sin fin, guardadas enteras en
+// cada entrega, harían de los resultados de una clase cientos de MiB que nadie lee.
+constexpr std::size_t kEvidenciaMaxima = 16 * 1024;
+
+// El texto, o su principio (sin partir un carácter UTF-8) con una última línea que dice que se
+// recortó y cuánto medía.
+std::string recortada(const std::string& texto, std::size_t maximo = kEvidenciaMaxima);
+
 // Los nombres de los grupos, tipos y estados tal como se escriben en JSON y CSV.
 const char* nombre(Grupo g);
 const char* nombre(Tipo t);

@@ -29,7 +29,7 @@ std::vector<Comprobacion> buscarFallos(const nucleo::Ejercicio& ejercicio, const
     enParalelo(r.size(), [&](std::size_t i) {
         Comprobacion& c = r[i];
         const nucleo::Caso caso = nucleo::casoHostil(hostiles[i]);
-        c.evidencia.entrada = hostiles[i].bytes;
+        c.evidencia.entrada = recortada(hostiles[i].bytes);
         Ranura ranura;
         const nucleo::Resultado res = nucleo::ejecutarCaso(
             vigilado, caso, opcionesAlumno(ejercicio, caso, caso.limite, true, false, entorno));
