@@ -263,6 +263,7 @@ Programa::Programa(const std::string& ruta, const Opciones& opciones) : d_(new D
     sigfillset(&todas);
     pthread_sigmask(SIG_SETMASK, &todas, &mascara);
 #ifdef __linux__
+    const pid_t padre = getpid();
     const pid_t pid = vfork();
 #else
     const pid_t pid = fork();
@@ -287,16 +288,26 @@ Programa::Programa(const std::string& ruta, const Opciones& opciones) : d_(new D
         dup2(opciones.unirSalidas ? salida[1] : errores[1], 2);
 #ifdef __linux__
         if (ordenAislada.has_value() && !ordenAislada->prepararHijo()) _exit(126);
+        // Sin aislamiento, nada más lo mata si este proceso muere de golpe (Ctrl+C mientras otro
+        // hilo lo estaba lanzando, después de que el manejador matara los que ya estaban en
+        // marcha): muere con él. En el aislamiento lo hace bubblewrap (--die-with-parent).
+        if (!ordenAislada.has_value() &&
+            (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != padre))
+            _exit(127);
 #endif
         pthread_sigmask(SIG_SETMASK, &mascara, nullptr);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     const int error = errno;
-    pthread_sigmask(SIG_SETMASK, &mascara, nullptr);
-    if (pid < 0) throw std::runtime_error("fork: " + std::string(std::strerror(error)));
+    if (pid < 0) {
+        pthread_sigmask(SIG_SETMASK, &mascara, nullptr);
+        throw std::runtime_error("fork: " + std::string(std::strerror(error)));
+    }
     setpgid(pid, pid);  // también desde aquí: el grupo existe antes de que haga falta matarlo
+    // Apuntado antes de que este hilo pueda atender un Ctrl+C: el manejador lo encuentra.
     apuntar(pid);
+    pthread_sigmask(SIG_SETMASK, &mascara, nullptr);
     quedarseCon(pid);
 }
 

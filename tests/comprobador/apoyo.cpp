@@ -1,5 +1,6 @@
 #include "apoyo.h"
 
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -62,7 +63,7 @@ std::pair<int, int> cuenta(const std::string& salida) {
 
 bool vacia(const fs::path& carpeta) { return fs::is_empty(carpeta); }
 
-int procesosDesde(const fs::path& carpeta) {
+int procesosDesde(const fs::path& carpeta, bool matarlos) {
     int n = 0;
     for (const auto& e : fs::directory_iterator("/proc")) {
         std::error_code ec;
@@ -70,6 +71,10 @@ int procesosDesde(const fs::path& carpeta) {
         if (ec) continue;
         if (exe.rfind(carpeta.string(), 0) == 0) {
             ++n;
+            // Uno que se escapó no sigue gastando la máquina después de la prueba.
+            const std::string pid = e.path().filename().string();
+            if (matarlos && pid.find_first_not_of("0123456789") == std::string::npos)
+                kill(std::stoi(pid), SIGKILL);
         } else if (exe.rfind("/tmp/entrega/", 0) == 0) {
             // Si el proceso termina mientras se lee, rdbuf() deja el flujo en error, sin
             // excepción.

@@ -45,8 +45,9 @@ std::pair<int, int> cuenta(const std::string& salida);
 
 bool vacia(const fs::path& carpeta);
 
-// Procesos vivos que vienen de una comprobación con esa carpeta temporal.
-int procesosDesde(const fs::path& carpeta);
+// Procesos vivos que vienen de una comprobación con esa carpeta temporal; con matarlos, además
+// se matan (por su número).
+int procesosDesde(const fs::path& carpeta, bool matarlos = false);
 
 std::string leer(const fs::path& ruta);
 

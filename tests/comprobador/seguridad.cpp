@@ -152,28 +152,30 @@ TEST(Rapido, UnaComprobacionQueRevientaNoTumbaLasDemas) {
 }
 
 // Ctrl+C (y SIGTERM, SIGHUP) a media comprobación: los programas de la entrega, que calculaban
-// sin parar, mueren con ella, y la carpeta temporal se borra.
+// sin parar, mueren con ella, y la carpeta temporal se borra. También sin aislamiento, donde no
+// hay bubblewrap que los mate.
 TEST(Rapido, InterrumpirNoDejaNadaEnMarcha) {
-    for (const char* senal : {"INT", "TERM", "HUP"}) {
-        SCOPED_TRACE(senal);
-        Temporal tmp;
-        const std::string orden = std::string(EJ_COMPROBADOR) + " comprobar fibcalc " + kRaiz +
-                                  "/" + conError("fibcalc", "bucle.cpp") +
-                                  " >/dev/null 2>&1 & p=$!; sleep 2.5; kill -" + senal +
-                                  " $p; wait $p";
-        nucleo::Opciones o;
-        o.argumentos = {"-c", orden};
-        o.limite = std::chrono::seconds(60);
-        o.entorno = {"TMPDIR=" + tmp.ruta.string()};
-        const nucleo::Resultado r = nucleo::ejecutar("/bin/sh", "", o);
-        EXPECT_NE(r.estado, 0) << r;
-        const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (procesosDesde(tmp.ruta) > 0 && std::chrono::steady_clock::now() < hasta) {
-            usleep(20000);
+    for (const std::string como : {"", " --sin-aislamiento"})
+        for (const char* senal : {"INT", "TERM", "HUP"}) {
+            SCOPED_TRACE(senal + como);
+            Temporal tmp;
+            const std::string orden = std::string(EJ_COMPROBADOR) + " comprobar fibcalc " + kRaiz +
+                                      "/" + conError("fibcalc", "bucle.cpp") + como +
+                                      " >/dev/null 2>&1 & p=$!; sleep 2.5; kill -" + senal +
+                                      " $p; wait $p";
+            nucleo::Opciones o;
+            o.argumentos = {"-c", orden};
+            o.limite = std::chrono::seconds(60);
+            o.entorno = {"TMPDIR=" + tmp.ruta.string()};
+            const nucleo::Resultado r = nucleo::ejecutar("/bin/sh", "", o);
+            EXPECT_NE(r.estado, 0) << r;
+            const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (procesosDesde(tmp.ruta) > 0 && std::chrono::steady_clock::now() < hasta) {
+                usleep(20000);
+            }
+            EXPECT_EQ(procesosDesde(tmp.ruta, true), 0);
+            EXPECT_TRUE(vacia(tmp.ruta));
         }
-        EXPECT_EQ(procesosDesde(tmp.ruta), 0);
-        EXPECT_TRUE(vacia(tmp.ruta));
-    }
 }
 
 // Un TMPDIR que no sirve (no existe, o es relativo) no es un fallo de la entrega: la
