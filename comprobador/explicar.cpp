@@ -59,6 +59,22 @@ std::string rectas(std::string l) {
     return l;
 }
 
+// La línea de «archivo:línea:columna» justo antes de la posición p (el «: error: » que la
+// sigue): dos números tras los dos últimos «:». 0 si no los hay.
+int lineaAntesDe(const std::string& l, std::size_t p) {
+    if (p == 0 || p == std::string::npos) return 0;
+    const std::size_t dos = l.rfind(':', p - 1);
+    const std::size_t uno =
+        dos == std::string::npos || dos == 0 ? std::string::npos : l.rfind(':', dos - 1);
+    if (uno == std::string::npos) return 0;
+    const std::string fila = l.substr(uno + 1, dos - uno - 1);
+    const std::string columna = l.substr(dos + 1, p - dos - 1);
+    const auto cifras = [](const std::string& t) {
+        return !t.empty() && t.size() < 9 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return cifras(fila) && cifras(columna) ? std::stoi(fila) : 0;
+}
+
 // «archivo:línea:columna: error: texto» (o warning, o aviso); o un error del enlazador.
 bool leerMensaje(const std::string& linea, Mensaje& m) {
     const std::string l = rectas(linea);
@@ -66,19 +82,8 @@ bool leerMensaje(const std::string& linea, Mensaje& m) {
          {": error: ", ": fatal error: ", ": error fatal: ", ": warning: ", ": aviso: "}) {
         const std::size_t p = l.find(clase);
         if (p == std::string::npos) continue;
-        // Delante, «archivo:línea:columna»: dos números tras los dos últimos «:».
-        const std::size_t dos = l.rfind(':', p - 1);
-        const std::size_t uno =
-            dos == std::string::npos || dos == 0 ? std::string::npos : l.rfind(':', dos - 1);
-        if (uno == std::string::npos) continue;
-        const std::string fila = l.substr(uno + 1, dos - uno - 1);
-        const std::string columna = l.substr(dos + 1, p - dos - 1);
-        const auto cifras = [](const std::string& t) {
-            return !t.empty() && t.size() < 9 &&
-                   t.find_first_not_of("0123456789") == std::string::npos;
-        };
-        if (!cifras(fila) || !cifras(columna)) continue;
-        m.linea = std::stoi(fila);
+        m.linea = lineaAntesDe(l, p);
+        if (m.linea == 0) continue;
         m.clase = std::string(clase).find("error") != std::string::npos ? "error" : "aviso";
         m.texto = l.substr(p + std::string(clase).size());
         return true;
@@ -149,16 +154,7 @@ int llaveAbierta(const std::vector<std::string>& lineas, std::size_t mensaje) {
         const std::string l = rectas(lineas[j]);
         std::size_t p = l.find(": note: to match this '{'");
         if (p == std::string::npos) p = l.find(": nota: to match this '{'");
-        if (p == std::string::npos) continue;
-        const std::size_t dos = l.rfind(':', p - 1);
-        const std::size_t uno =
-            dos == std::string::npos || dos == 0 ? std::string::npos : l.rfind(':', dos - 1);
-        if (uno == std::string::npos) return 0;
-        const std::string fila = l.substr(uno + 1, dos - uno - 1);
-        if (fila.empty() || fila.size() > 8 ||
-            fila.find_first_not_of("0123456789") != std::string::npos)
-            return 0;
-        return std::stoi(fila);
+        if (p != std::string::npos) return lineaAntesDe(l, p);
     }
     return 0;
 }
@@ -225,8 +221,7 @@ std::pair<std::string, std::string> explicar(const nucleo::Ejercicio& ejercicio,
                          "verdadero"}))
             return {"=", donde + "la condición asigna (=) en lugar de comparar (==)."};
         if (contiene(t, {"suggest braces around empty body",
-                         "se sugieren llaves alrededor del "
-                         "cuerpo vacío"}))
+                         "se sugieren llaves alrededor del cuerpo vacío"}))
             return {"if;", donde +
                                "el if acaba en «;» justo tras su condición: lo que sigue se hace "
                                "siempre."};
