@@ -67,7 +67,6 @@ std::unique_ptr<Taller> Taller::abrir(bool aislar, std::string& error) {
     base = ec || base.empty() ? fs::path("/tmp") : fs::absolute(base, ec);
     const std::string donde =
         aislar && geteuid() == 0 && !recorriblePorTodos(base) ? "/tmp" : base.string();
-    // Lo que la comprobación ejecuta fuera del aislamiento (la respuesta modelo) usa esa misma.
     setenv("TMPDIR", donde.c_str(), 1);
     barrerTemporalesHuerfanas(donde);
     std::unique_ptr<Taller> t(new Taller(donde));
@@ -82,6 +81,10 @@ std::unique_ptr<Taller> Taller::abrir(bool aislar, std::string& error) {
         return nullptr;
     }
     if (aislar) fs::permissions(t->ruta(), fs::perms::others_exec, fs::perm_options::add, ec);
+    // Lo que la comprobación ejecuta fuera del aislamiento (los compiladores sin él, la
+    // respuesta modelo) deja sus temporales en ella: un compilador matado por Ctrl+C no puede
+    // borrar los suyos, y así se van con ella.
+    setenv("TMPDIR", t->ruta().c_str(), 1);
     nucleo::limpiarAlInterrumpir(t->ruta());
     nucleo::adoptarHuerfanos();
     return t;

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #ifdef __linux__
@@ -499,13 +500,33 @@ extern "C" void alInterrumpir(int senal) {
         }
     }
     if (carpetaAlInterrumpir[0] != '\0') {
+        const pid_t yo = getpid();
+        char orden[] = "sh";
+        char opcion[] = "-c";
+        char guion[] =
+            "for i in 1 2 3 4 5 6 7 8 9 10; do rm -rf \"$0\"; [ -e \"$0\" ] || exit 0; "
+            "sleep 0.1; done";
+        char* argv[] = {orden, opcion, guion, carpetaAlInterrumpir, nullptr};
+        char ruta[] = "PATH=/usr/bin:/bin";
+        char* envp[] = {ruta, nullptr};
+        // Se borra ya, y otra vez cuando este proceso ha muerto: hasta entonces otro de sus hilos
+        // (o un compilador que aún no había muerto del todo) puede volver a escribir en ella. Lo
+        // segundo lo hace un hijo en su propia sesión (nada que mate este grupo lo alcanza) que
+        // espera a quedarse huérfano.
+        const pid_t limpiador = fork();
+        if (limpiador == 0) {
+            setsid();
+            struct sigaction ignorar {};
+            ignorar.sa_handler = SIG_IGN;
+            for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &ignorar, nullptr);
+            const timespec pausa{0, 10 * 1000 * 1000};
+            for (int i = 0; i < 500 && getppid() == yo; ++i) nanosleep(&pausa, nullptr);
+            execve("/bin/sh", argv, envp);
+            _exit(127);
+        }
         const pid_t rm = fork();
         if (rm == 0) {
-            char orden[] = "rm";
-            char opcion[] = "-rf";
-            char* argv[] = {orden, opcion, carpetaAlInterrumpir, nullptr};
-            char* envp[] = {nullptr};
-            execve("/bin/rm", argv, envp);
+            execve("/bin/sh", argv, envp);
             _exit(127);
         }
         if (rm > 0) {

@@ -169,8 +169,10 @@ TEST(Rapido, InterrumpirNoDejaNadaEnMarcha) {
             o.entorno = {"TMPDIR=" + tmp.ruta.string()};
             const nucleo::Resultado r = nucleo::ejecutar("/bin/sh", "", o);
             EXPECT_NE(r.estado, 0) << r;
+            // La carpeta la borra, ya muerto el comprobador, un proceso que deja para ello.
             const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while (procesosDesde(tmp.ruta) > 0 && std::chrono::steady_clock::now() < hasta) {
+            while ((procesosDesde(tmp.ruta) > 0 || !vacia(tmp.ruta)) &&
+                   std::chrono::steady_clock::now() < hasta) {
                 usleep(20000);
             }
             EXPECT_EQ(procesosDesde(tmp.ruta, true), 0);
